@@ -355,6 +355,137 @@ private slots:
         QCOMPARE(back.holidayFile, file);
     }
 
+    // The publishing target: each value read, a hostile one at its default.
+    void readsPublishTarget_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<int>("kind"); // a PublishTarget::Kind
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QByteArray>("certificate");
+        const int none = int(PublishTarget::Kind::None);
+        const int caldav = int(PublishTarget::Kind::CalDav);
+        const int folder = int(PublishTarget::Kind::Folder);
+        const QByteArray print = "aa00bb11cc22dd33ee44ff5566778899aa00bb11cc22dd33ee44ff5566778899";
+        QTest::newRow("no section: nowhere")
+            << QByteArray() << none << QString() << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a CalDAV calendar")
+            << QByteArray("Target=caldav\nURL=https://dav.example/cal/duty/\nUser=kim\n"
+                          "Months=24\nCertificate=" +
+                          print + "\n")
+            << caldav << "https://dav.example/cal/duty/"
+            << "kim" << QString() << 24 << print;
+        QTest::newRow("a folder, in any case")
+            << QByteArray("target=FOLDER\nfolder=/home/kim/.calendars/duty/\nmonths=1\n") << folder
+            << QString() << QString() << "/home/kim/.calendars/duty" << 1 << QByteArray();
+        QTest::newRow("an unknown target")
+            << QByteArray("Target=ftp\nURL=http://dav.example/\n") << none << "http://dav.example/"
+            << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a URL that is no web address")
+            << QByteArray("Target=caldav\nURL=file:///etc/passwd\n") << caldav << QString()
+            << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a URL without a host")
+            << QByteArray("Target=caldav\nURL=https://\n") << caldav << QString() << QString()
+            << QString() << 12 << QByteArray();
+        QTest::newRow("a password in the URL is not kept")
+            << QByteArray("Target=caldav\nURL=https://kim:secret@dav.example/\n") << caldav
+            << QString() << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a relative folder")
+            << QByteArray("Target=folder\nFolder=calendars/duty\n") << folder << QString()
+            << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("months 25") << QByteArray("Months=25\n") << none << QString() << QString()
+                                   << QString() << 12 << QByteArray();
+        QTest::newRow("months 0") << QByteArray("Months=0\n") << none << QString() << QString()
+                                  << QString() << 12 << QByteArray();
+        QTest::newRow("months -3") << QByteArray("Months=-3\n") << none << QString() << QString()
+                                   << QString() << 12 << QByteArray();
+        QTest::newRow("months soon") << QByteArray("Months=soon\n") << none << QString()
+                                     << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a fingerprint with colons, in capitals")
+            << QByteArray("Certificate=AA:00:BB:11:CC:22:DD:33:EE:44:FF:55:66:77:88:99:"
+                          "AA:00:BB:11:CC:22:DD:33:EE:44:FF:55:66:77:88:99\n")
+            << none << QString() << QString() << QString() << 12 << print;
+        QTest::newRow("a fingerprint a byte short")
+            << QByteArray("Certificate=" + print.chopped(2) + "\n") << none << QString()
+            << QString() << QString() << 12 << QByteArray();
+        QTest::newRow("a fingerprint with a letter past f")
+            << QByteArray("Certificate=" + print.chopped(1) + "g\n") << none << QString()
+            << QString() << QString() << 12 << QByteArray();
+    }
+    void readsPublishTarget() {
+        QFETCH(QByteArray, section);
+        QFETCH(int, kind);
+        QFETCH(QString, url);
+        QFETCH(QString, user);
+        QFETCH(QString, folder);
+        QFETCH(int, months);
+        QFETCH(QByteArray, certificate);
+        const QByteArray text = section.isEmpty() ? section : "[Publish]\n" + section;
+        const PublishTarget target = SettingsFromText(text).publish;
+        QCOMPARE(int(target.kind), kind);
+        QCOMPARE(target.url, url);
+        QCOMPARE(target.user, user);
+        QCOMPARE(target.folder, folder);
+        QCOMPARE(target.months, months);
+        QCOMPARE(target.certificate, certificate);
+    }
+
+    // Save writes the target into its own section, and never the password; turned off, only the
+    // Target line goes; a file that publishes nowhere gets no section.
+    void savesPublishTarget_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("target"); // "caldav", "folder" or "none"
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray config = "[Config]\r\nWorkAssign=5 TFS\r\nWeekStartsOnMonday=0\r\n"
+                                  "[Colors]\r\nKPlt=Dimgray\r\nLPlt=Blue\r\nLdTr=Silver\r\n"
+                                  "BkGr=White\r\nGridColor=Black\r\n";
+        QTest::newRow("none: nothing added") << config << QByteArray("none") << config;
+        QTest::newRow("a calendar")
+            << config << QByteArray("caldav")
+            << config + "[Publish]\r\nTarget=caldav\r\nURL=https://dav.example/duty/\r\n"
+                        "User=kim\r\nMonths=6\r\n";
+        QTest::newRow("a folder in place of a calendar, a foreign key kept")
+            << config + "[Publish]\r\nTarget=caldav\r\nURL=https://old.example/\r\n"
+                        "User=jo\r\nColour=red\r\nMonths=12\r\n"
+            << QByteArray("folder")
+            << config + "[Publish]\r\nTarget=folder\r\nColour=red\r\nMonths=6\r\n"
+                        "Folder=/home/kim/duty\r\n";
+        QTest::newRow("turned off: the Target line goes, the rest stays")
+            << config + "[Publish]\r\nTarget=folder\r\nFolder=/home/kim/duty\r\n"
+            << QByteArray("none") << config + "[Publish]\r\nFolder=/home/kim/duty\r\n";
+        QTest::newRow("a value Save cannot read stays")
+            << config + "[Publish]\r\nTarget=gopher\r\nURL=file:///x\r\n"
+            << QByteArray("none") << config + "[Publish]\r\nTarget=gopher\r\nURL=file:///x\r\n";
+    }
+    void savesPublishTarget() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, after);
+        Settings settings = SettingsFromText(before);
+        settings.publish = PublishTarget();
+        if (target == "caldav") {
+            settings.publish = {PublishTarget::Kind::CalDav,
+                                "https://dav.example/duty/",
+                                "kim",
+                                QString(),
+                                6,
+                                QByteArray()};
+        } else if (target == "folder") {
+            settings.publish = {PublishTarget::Kind::Folder,
+                                QString(),
+                                QString(),
+                                "/home/kim/duty",
+                                6,
+                                QByteArray()};
+        }
+        const QByteArray saved = TextWithSettings(before, settings);
+        QCOMPARE(saved, after);
+        QVERIFY(!saved.contains("assword"));
+        if (target != "none")
+            QCOMPARE(SettingsFromText(saved).publish, settings.publish);
+    }
+
     void savingKeepsTheRestOfTheFile() {
         const QByteArray before = Bytes("\xEF\xBB\xBF; Dutyloop settings\r\n"
                                         "[config]\r\n"
